@@ -520,6 +520,12 @@ void RegisterTest::chiGiocaAfterAvvioOnceAClassIsImported() {
     QCOMPARE(avvio()->objectName(), QStringLiteral("FormMenu"));
     QVERIFY(!QFile::exists(env.state.cartellaRegistro));
     QVERIFY(!env.state.registrazione);
+    const auto rigaDelMenu = [] {
+        const auto* riga =
+            TestEnvironment::visibleWindows().value(0)->findChild<QLabel*>("EtichettaRegistro");
+        return riga ? riga->text() : QStringLiteral("(nessuna)");
+    };
+    QCOMPARE(rigaDelMenu(), QStringLiteral("(nessuna)"));
 
     // A class list as a spreadsheet saves it: Latin-1, a quoted comma.
     const QString elenco = env.folder() + "/classi.csv";
@@ -611,6 +617,8 @@ void RegisterTest::chiGiocaAfterAvvioOnceAClassIsImported() {
     hook = registroDi("3ª a/mattia, detto matti");
     QCOMPARE(avvio()->objectName(), QStringLiteral("FormMenu"));
     QVERIFY(env.state.registrazione);
+    // The next pupil at this PC sees whose answers these are.
+    QCOMPARE(rigaDelMenu(), QStringLiteral("Gioca: Mattia, detto Matti, 3ª A"));
 
     // The teacher corrects a name and moves a pupil: the pupil keeps their
     // answers, and "Chi gioca?" shows the change.
@@ -651,6 +659,17 @@ void RegisterTest::chiGiocaAfterAvvioOnceAClassIsImported() {
     QCOMPARE(chi->findChild<QPushButton*>("Classe(1)")->text(), QStringLiteral("4ª B bis"));
     QCOMPARE(chi->findChild<QPushButton*>("Alunno(0)")->text(), QStringLiteral("Luca Leone"));
     QCOMPARE(chi->findChild<QPushButton*>("Alunno(1)")->text(), QStringLiteral("Noè"));
+
+    // A server set that cannot be used: the menu says the answers are not
+    // kept, the teacher reads why, and the password is never repeated.
+    TestEnvironment::closeAllWindows();
+    hook.reset();
+    hook = std::make_unique<RegistroProgramma>(QString(), "postgresql://pc:segreta@lab/registro");
+    Navigazione::impostaRegistro(hook.get());
+    QCOMPARE(avvio()->objectName(), QStringLiteral("FormMenu"));
+    QCOMPARE(rigaDelMenu(), avvisoRegistroFermo());
+    const QString motivo = hook->registro(env.state).errore().value_or(QString());
+    QVERIFY2(motivo.contains("pc:***@lab") && !motivo.contains("segreta"), qPrintable(motivo));
 }
 
 void RegisterTest::namesThatHideOrTurnTextOrHoldASlashAreRefused_data() {
